@@ -207,6 +207,7 @@ TUlazPolozaja TPolozajVozaO::Ulaz() const {
     ulaz.obrnut = fObrnut;
     ulaz.decimalniSeparator = GlavniO->Usluge().Separator();
     ulaz.dejstva = GlavniO->AktivnaDejstva();
+    ulaz.kes = &fKes;
     return ulaz;
 }
 

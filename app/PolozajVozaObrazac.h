@@ -91,6 +91,8 @@ private:
 
     bool fZakljucano = false;
     TVoz fVoz;
+    // The crossing's envelopes, kept from one frame to the next.
+    mutable TKesPrelaza fKes;
     bool fObrnut = false;
     double fX = 0.0;
     std::optional<double> fP1;

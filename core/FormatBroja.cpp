@@ -24,11 +24,16 @@ struct Cifre {
 // The value's leading `cifara` decimal digits, the last one rounded. {fmt}
 // works them out from the value's bits whatever the width of the target's
 // long double, where a C++ library may offer no long double at all; that
-// long double holds every extended value exactly.
+// long double holds every extended value exactly. Most values the report
+// prints are doubles: the same digits come from the double far faster.
 Cifre PrveCifre(Prosireno v, int cifara) {
     char bafer[kTacnihCifara + 32];
+    const Prosireno a = std::fabs(v);
+    const auto d = static_cast<double>(a);
     const auto r =
-        fmt::format_to_n(bafer, sizeof bafer, "{:.{}e}", KaoLongDouble(std::fabs(v)), cifara - 1);
+        static_cast<Prosireno>(d) == a
+            ? fmt::format_to_n(bafer, sizeof bafer, "{:.{}e}", d, cifara - 1)
+            : fmt::format_to_n(bafer, sizeof bafer, "{:.{}e}", KaoLongDouble(a), cifara - 1);
     const std::string_view t(bafer, static_cast<std::size_t>(r.out - bafer));
     const std::size_t e = t.find('e');
     Cifre c;
@@ -47,8 +52,10 @@ Cifre TacneCifre(Prosireno v) { return PrveCifre(v, kTacnihCifara + 1); }
 // carried into that digit, which leaves only zeros behind it; then (and
 // for a value that ends there) the exact digits are taken.
 Cifre CifreZaZaokruzivanje(Prosireno v, std::size_t broj) {
-    constexpr std::size_t kRezerva = 6;
-    Cifre c = PrveCifre(v, static_cast<int>(broj + 1 + kRezerva));
+    // One more digit serves a double: {fmt} gives a double's first
+    // seventeen digits at once, and more only the slow way.
+    const std::size_t rezerva = static_cast<Prosireno>(static_cast<double>(v)) == v ? 1 : 6;
+    Cifre c = PrveCifre(v, static_cast<int>(broj + 1 + rezerva));
     if (c.cifre.find_first_not_of('0', broj + 1) == std::string::npos) c = TacneCifre(v);
     return c;
 }

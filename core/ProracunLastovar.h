@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "AProracunLastovar.h"
+#include "Prosireno.h"
 
 // The classical zone method for a train of n linked forces on a simply
 // supported beam of span L. Every operation is a pure function of its
@@ -70,3 +72,45 @@ std::int32_t BrojSilaMaxT(std::int32_t n, double x, double L, double L1, double 
 /// P(n-1)..P(n-j+1), for the j it answers; 0 as for BrojSilaMaxT.
 std::int32_t BrojSilaMinT(std::int32_t n, double x, double L, double L1, double L2, double L3,
                           double L4, double L5);
+
+/// TProracun's ExtM, MaxT and MinT of one train of n forces on one span,
+/// with every step that does not depend on the section taken once, on
+/// construction: a diagram asks them at every device column. TProracun's
+/// functions answer through it, so its answers are theirs, bit for bit.
+class TProracunVoza {
+public:
+    /// The train P1..Pn with the spacings L1..L(n-1), the forces and spacings
+    /// beyond it ignored.
+    TProracunVoza(std::int32_t n, double L, const std::array<double, 6>& P,
+                  const std::array<double, 5>& Ls);
+
+    double ExtM(double x) const;
+    double MaxT(double x) const;
+    double MinT(double x) const;
+    /// ZonaExtM at x.
+    std::int32_t Zona(Prosireno X) const;
+
+private:
+    std::int32_t BrojSilaMaxT(Prosireno X) const;
+    std::int32_t BrojSilaMinT(Prosireno X) const;
+
+    std::int32_t fN;
+    double fL;
+    double fP1 = 0;
+    Prosireno fRkrozL = 0;
+    // The zone bounds S1..S(n-1) and, for zone k, (R/L)(L - a_k) and Mlevo_k.
+    std::array<Prosireno, 7> fS{};
+    std::array<Prosireno, 7> fNagib{};
+    std::array<Prosireno, 7> fMlevo{};
+    // maxT counting j forces: the bounds L - s_j, and (P1 + .. + Pj)/L with
+    // the forces' share of the reaction past P1.
+    std::array<Prosireno, 7> fGranicaMaxT{};
+    std::array<Prosireno, 7> fSumaKrozL{};
+    std::array<Prosireno, 7> fOdbitak{};
+    // minT counting j forces: the spacings from Pn back, their running sums,
+    // and the sum of the moments and Q_j/L.
+    std::array<double, 6> fRazmakMinT{};
+    std::array<Prosireno, 7> fT{};
+    std::array<Prosireno, 7> fSumaMinT{};
+    std::array<Prosireno, 7> fQKrozL{};
+};

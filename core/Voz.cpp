@@ -121,7 +121,7 @@ TVoz::TVoz(const TPodaci& podaci, std::int32_t brojSila)
 
 TVoz::TVoz(std::int32_t brojSila, const std::array<double, 6>& sile,
            const std::array<double, 5>& razmaci, double raspon)
-    : fN(brojSila), fL(raspon) {
+    : fN(brojSila), fL(raspon), fProracun(brojSila, raspon, sile, razmaci) {
     if (!Vazi()) return;
     for (std::int32_t i = 0; i < fN; ++i) fP[i] = sile[i];
     for (std::int32_t i = 0; i < fN - 1; ++i) fLs[i] = razmaci[i];
@@ -146,24 +146,13 @@ TVoz::TVoz(std::int32_t brojSila, const std::array<double, 6>& sile,
     fOdmaci = Odmaci(fLs, fN);
 }
 
-double TVoz::ExtM(double x) const {
-    return TProracun::ExtM(fN, x, fL, fP[0], fP[1], fP[2], fP[3], fP[4], fP[5], fLs[0], fLs[1],
-                           fLs[2], fLs[3], fLs[4]);
-}
+double TVoz::ExtM(double x) const { return fProracun.ExtM(x); }
 
-double TVoz::MaxT(double x) const {
-    return TProracun::MaxT(fN, x, fL, fP[0], fP[1], fP[2], fP[3], fP[4], fP[5], fLs[0], fLs[1],
-                           fLs[2], fLs[3], fLs[4]);
-}
+double TVoz::MaxT(double x) const { return fProracun.MaxT(x); }
 
-double TVoz::MinT(double x) const {
-    return TProracun::MinT(fN, x, fL, fP[0], fP[1], fP[2], fP[3], fP[4], fP[5], fLs[0], fLs[1],
-                           fLs[2], fLs[3], fLs[4]);
-}
+double TVoz::MinT(double x) const { return fProracun.MinT(x); }
 
-std::int32_t TVoz::ZonaExtM(double x) const {
-    return ::ZonaExtM(fN, x, fL, fP[0], fP[1], fP[2], fP[3], fP[4], fP[5]);
-}
+std::int32_t TVoz::ZonaExtM(double x) const { return fProracun.Zona(x); }
 
 Prosireno TVoz::Moment(std::int32_t k, Prosireno X) const {
     return MomentParabole(Jednacina(k), fL, fRkrozL, X);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PodaciZaProracun.h"
+#include "ProracunLastovar.h"
 #include "Prosireno.h"
 
 /// The quantities of force k's moment equation, the parabola
@@ -24,8 +25,9 @@ struct TJednacinaSile {
 /// spacings L1..L(n-1) and the span L, with 0.0 for the forces and spacings
 /// beyond the train, as every caller passes them to the calculator.
 ///
-/// It answers the calculator's operations at a section through TProracun,
-/// and it computes every force's equation quantities once, on construction,
+/// It answers the calculator's operations at a section through the
+/// calculator prepared for it (TProracunVoza), and it computes every
+/// force's equation quantities once, on construction,
 /// in extended precision and in the order the report evaluates them. Each
 /// quantity has one function in Voz.cpp: DuzinaZone (lambda_k),
 /// RastojanjeDoRezultante (a_k), MomentLevihSila (Mlevo_k), TemeParabole
@@ -111,6 +113,9 @@ private:
     std::array<double, 6> fP{};
     std::array<double, 5> fLs{};
     double fL;
+    // The calculator for this train, what does not depend on the section
+    // worked out once.
+    TProracunVoza fProracun;
     double fR = 0;
     double fXR = 0;
     Prosireno fRkrozL = 0;

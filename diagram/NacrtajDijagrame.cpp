@@ -108,7 +108,7 @@ TOkvirDijagrama NacrtajDijagrame(TPlatno& Canvas, std::int32_t Width, std::int32
     Canvas.Olovka() = {kPlava, stampa ? 4 : 2};
 
     if (sadrzaj) {
-        NacrtajSadrzaj(Canvas, okvir, voz, ulaz.decimalniSeparator, ulaz.napredak);
+        NacrtajSadrzaj(Canvas, okvir, voz, ulaz.decimalniSeparator, anvelopa, ulaz.napredak);
         if (ulaz.tacnaAnvelopa) NacrtajTacnuAnvelopu(Canvas, okvir, anvelopa);
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "KesPrelaza.h"
 #include "Platno.h"
 #include "ProracunskaDejstva.h"
 #include "TacnaAnvelopa.h"
@@ -31,6 +32,9 @@ struct TUlazPolozaja {
     /// Off their start values, the rows of the critical positions show the
     /// design values and where the train and q stand for them.
     TProracunskaDejstva dejstva;
+    /// Where the frames of a crossing keep their envelopes from one frame
+    /// to the next; none: each frame computes them.
+    TKesPrelaza* kes = nullptr;
 };
 
 /// Clears the sirina x visina picture to white and draws, to scale:

@@ -69,7 +69,7 @@ struct TPrelaz {
     TVozUPolozaju p;
     TRazmeraSkice r;
     TOkvirDijagrama o;
-    TAnvelopaPoKolonama a;
+    const TAnvelopaPoKolonama& a;
 
     void Moment(const TOkvir& okvir);
     void Smicanje(const TOkvir& okvir);
@@ -193,8 +193,10 @@ bool NacrtajPrelaz(TCrtezPolozaja& d, const TOkvir& okvir, const TVoz& voz, cons
     o.x1 = r.X(voz.Raspon());
     o.L = voz.Raspon();
     o.s = o.Sirina() > 0 ? o.L / static_cast<double>(o.Sirina()) : 0;
-    TPrelaz prelaz{
-        d, voz, u, p, r, o, o.s > 0 ? AnvelopaPoKolonama(o, voz, u.smer) : TAnvelopaPoKolonama{}};
+    TKesPrelaza kes;
+    const TAnvelopaPoKolonama bez;
+    const TAnvelopaPoKolonama& a = o.s > 0 ? (u.kes ? *u.kes : kes).Anvelopa(o, voz, u.smer) : bez;
+    TPrelaz prelaz{d, voz, u, p, r, o, a};
     y = d.Pasus(okvir.levo, y, sirina, momenti);
     prelaz.Moment({okvir.levo, y, okvir.desno, y + grafici});
     y += grafici + razmak;

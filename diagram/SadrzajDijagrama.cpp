@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "FormatBroja.h"
 #include "Prosireno.h"
@@ -12,22 +13,39 @@ namespace {
 
 class TCrtac {
 public:
-    TCrtac(TPlatno& platno, const TOkvirDijagrama& o, const TVoz& voz, char sep)
-        : c(platno), o(o), voz(voz), sep(sep) {}
+    TCrtac(TPlatno& platno, const TOkvirDijagrama& o, const TVoz& voz, char sep,
+           const TAnvelopaPoKolonama& anvelopa)
+        : c(platno), o(o), voz(voz), sep(sep), anvelopa(anvelopa) {}
 
     int px(double X) const { return o.Kolona(X); }
     int yM(double X) const { return ZaokruziParno(Prosireno{voz.ExtM(X)} * o.kM + o.y0); }
     int yMax(double X) const { return ZaokruziParno(Prosireno{voz.MaxT(X)} * o.kT + o.y1); }
     int yMin(double X) const { return ZaokruziParno(Prosireno{voz.MinT(X)} * o.kT + o.y1); }
 
-    // One sample per device column; the last one can pass the span by
-    // rounding alone and is then taken at the span's end, where the
-    // calculator would otherwise answer 0 for a section off the beam.
-    template <class Ordinata>
-    void Kriva(int yPocetak, Ordinata y) {
+    // The calculator's value at each device column's sample; the last
+    // sample can pass the span by rounding alone and is then taken at the
+    // span's end, where the calculator would otherwise answer 0 for a
+    // section off the beam. The exact envelope's columns already hold them
+    // where it is drawn: the calculator is asked once per column.
+    std::vector<double> Uzorci(TVelicina v, double (TVoz::*vrednost)(double) const) const {
+        const std::vector<double>& gotovi = anvelopa[v].Klasicno;
+        std::vector<double> y(static_cast<std::size_t>(o.Sirina()) + 1);
+        if (gotovi.size() == y.size()) {
+            // The columns hold maxT and minT signed as the report prints them.
+            const double znak = v == TVelicina::ExtM ? 1 : -1;
+            for (std::size_t i = 0; i < y.size(); ++i) y[i] = znak * gotovi[i];
+        } else {
+            for (std::size_t i = 0; i < y.size(); ++i)
+                y[i] = (voz.*vrednost)(o.Uzorak(static_cast<std::int64_t>(i)));
+        }
+        return y;
+    }
+
+    void Kriva(int yPocetak, const std::vector<double>& uzorci, Prosireno k, std::int32_t y0) {
         c.PomeriNa(o.x0, yPocetak);
-        for (std::int64_t i = 0; i <= o.Sirina(); ++i)
-            c.LinijaDo(static_cast<int>(o.x0 + i), (this->*y)(o.Uzorak(i)));
+        for (std::size_t i = 0; i < uzorci.size(); ++i)
+            c.LinijaDo(static_cast<int>(o.x0 + static_cast<std::int64_t>(i)),
+                       ZaokruziParno(Prosireno{uzorci[i]} * k + y0));
     }
 
     void Linija(int xa, int ya, int xb, int yb) {
@@ -38,11 +56,11 @@ public:
     void Natpis(int x, int y, double vrednost) { c.Tekst(x, y, FormatFiksno(vrednost, 3, sep)); }
 
     void Krive(const std::function<void(int)>& napredak) {
-        Kriva(o.y0, &TCrtac::yM);
+        Kriva(o.y0, Uzorci(TVelicina::ExtM, &TVoz::ExtM), o.kM, o.y0);
         napredak(10);
-        Kriva(yMax(0), &TCrtac::yMax);
+        Kriva(yMax(0), Uzorci(TVelicina::MaxT, &TVoz::MaxT), o.kT, o.y1);
         napredak(20);
-        Kriva(o.y1, &TCrtac::yMin);
+        Kriva(o.y1, Uzorci(TVelicina::MinT, &TVoz::MinT), o.kT, o.y1);
         napredak(30);
     }
 
@@ -105,13 +123,15 @@ private:
     const TOkvirDijagrama& o;
     const TVoz& voz;
     const char sep;
+    const TAnvelopaPoKolonama& anvelopa;
 };
 
 }  // namespace
 
 void NacrtajSadrzaj(TPlatno& platno, const TOkvirDijagrama& okvir, const TVoz& voz,
-                    char decimalniSeparator, const std::function<void(int)>& napredak) {
-    TCrtac crtac(platno, okvir, voz, decimalniSeparator);
+                    char decimalniSeparator, const TAnvelopaPoKolonama& anvelopa,
+                    const std::function<void(int)>& napredak) {
+    TCrtac crtac(platno, okvir, voz, decimalniSeparator, anvelopa);
     crtac.Krive(napredak);
 
     platno.Olovka().Boja = kCrvena;

@@ -203,6 +203,7 @@ std::string TStranaLastovar::Polozaj(double x, const val& p1, int sirina, int vi
     ulaz.smer = u.smer;
     ulaz.decimalniSeparator = u.separator;
     ulaz.dejstva = fDejstva;
+    ulaz.kes = &fKes;
     if (p1.isNumber()) {
         ulaz.p1 = p1.as<double>();
         ulaz.obrnut = PrelazObrnut(voz, x, u.smer);

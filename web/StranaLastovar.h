@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "KesPrelaza.h"
 #include "OkvirDijagrama.h"
 #include "UlazStrane.h"
 
@@ -84,6 +85,8 @@ private:
     /// on, the start values otherwise.
     TProracunskaDejstva fDejstva;
     TOkvirDijagrama fOkvir;
+    // The crossing's envelopes, kept from one frame to the next.
+    mutable TKesPrelaza fKes;
 };
 
 /// The form's default texts and counts, and the panel's start values, the

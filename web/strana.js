@@ -109,18 +109,85 @@
 
   // --- The results ----------------------------------------------------------
 
+  // The report's text, put in only where it changed: a key that leaves the
+  // values as they were (a point typed, a trailing zero) relays nothing.
+  let izvestaj = '';
+
+  function postaviIzvestaj(tekst) {
+    if (tekst === izvestaj) return;
+    izvestaj = tekst;
+    $('MemoText').textContent = tekst.replace(/\n$/, '');
+  }
+
+  // A picture is the module's SVG text with one element a line inside its
+  // group. Only the lines that differ from the picture on show are parsed
+  // and put in place: in a frame of the crossing the envelopes and the axes
+  // stay, and the browser lays out and paints again only what moved.
+  const slike = new Map();
+
+  function postaviSliku(kontejner, svg) {
+    const linije = svg.split('\n');
+    const zaglavlje = linije.slice(0, 4).join('\n');
+    const telo = linije.slice(4, -3);
+    const staro = slike.get(kontejner);
+    if (!staro || staro.zaglavlje !== zaglavlje) {
+      kontejner.innerHTML = svg;
+      const g = kontejner.querySelector('svg > g');
+      // A picture of another shape is put whole each time.
+      if (g && g.childElementCount === telo.length) slike.set(kontejner, { zaglavlje, telo, g });
+      else slike.delete(kontejner);
+      return;
+    }
+    const { g } = staro;
+    const promene = [];
+    for (let i = 0; i < telo.length; ++i) if (telo[i] !== staro.telo[i]) promene.push(i);
+    if (promene.length) {
+      const opseg = document.createRange();
+      opseg.selectNodeContents(g);
+      const novi = Array.from(
+          opseg.createContextualFragment(promene.map((i) => telo[i]).join('\n')).children);
+      if (novi.length !== promene.length) {
+        slike.delete(kontejner);
+        postaviSliku(kontejner, svg);
+        return;
+      }
+      const elementi = Array.from(g.children);
+      promene.forEach((i, k) => {
+        if (i < elementi.length) elementi[i].replaceWith(novi[k]);
+        else g.append(novi[k]);
+      });
+    }
+    while (g.children.length > telo.length) g.lastElementChild.remove();
+    staro.telo = telo;
+  }
+
+  function ocistiSliku(kontejner) {
+    slike.delete(kontejner);
+    kontejner.replaceChildren();
+  }
+
   function velicina(id) {
     const e = $(id);
     return [Math.max(0, Math.floor(e.clientWidth)), Math.max(0, Math.floor(e.clientHeight))];
   }
 
+  // The pictures' sizes as the resize observer last reported them: a
+  // keystroke reads them without laying out the page its own key changed.
+  const velicine = new Map();
+
+  function poznataVelicina(id) {
+    const v = velicine.get(id);
+    return v && v[0] > 0 && v[1] > 0 ? v : velicina(id);
+  }
+
   function racunaj() {
-    performance.mark('lastovar:unos');
+    const pocetak = performance.mark('lastovar:unos').startTime;
     // Every size is read before the first write: a size read after one
     // would lay the page out twice in one keystroke.
-    const [sirina, visina] = velicina('Dijagram');
-    const slika = velicina('SlikaPolozaja');
-    const merodavne = $('MerodavneVrednostiO').hidden ? null : velicina('DijagramMerodavnih');
+    const [sirina, visina] = poznataVelicina('Dijagram');
+    const slika = poznataVelicina('SlikaPolozaja');
+    const merodavne =
+        $('MerodavneVrednostiO').hidden ? null : poznataVelicina('DijagramMerodavnih');
     let r;
     try {
       r = strana.Racunaj(ulaz(), sirina, visina);
@@ -133,9 +200,9 @@
       staje = false;
       zaustavi();
       prikaziGresku(r.poruka, r.polja.length ? r.polja : ['txtP1']);
-      $('MemoText').textContent = '';
-      $('Dijagram').replaceChildren();
-      $('SlikaPolozaja').replaceChildren();
+      postaviIzvestaj('');
+      ocistiSliku($('Dijagram'));
+      ocistiSliku($('SlikaPolozaja'));
       prikaziUpozorenje('', null);
       prikaziMerodavne(null);
       omoguciRezultate(false);
@@ -143,22 +210,28 @@
       prihvaceno = true;
       staje = r.staje;
       prikaziGresku('', []);
-      $('MemoText').textContent = r.izvestaj.replace(/\n$/, '');
-      $('Dijagram').innerHTML = r.svg;
+      postaviIzvestaj(r.izvestaj);
+      postaviSliku($('Dijagram'), r.svg);
       prikaziUpozorenje(r.upozorenje, r.presekUpozorenja);
       omoguciRezultate(true);
       prikaziMerodavne($('ProracunskaAnvelopa').checked, merodavne);
       polozaj.x = Math.min(Math.max(polozaj.x, 0), r.raspon);
-      if (staje) osveziPolozaj(slika); else { zaustavi(); $('SlikaPolozaja').replaceChildren(); }
+      if (staje) osveziPolozaj(slika); else { zaustavi(); ocistiSliku($('SlikaPolozaja')); }
     }
-    performance.measure('lastovar:unos-racun', 'lastovar:unos');
-    // From the change to the painted results: the frame after this one's paint.
-    requestAnimationFrame(() => {
-      const kanal = new MessageChannel();
-      kanal.port1.onmessage = () => performance.measure('lastovar:unos-do-slike', 'lastovar:unos');
-      kanal.port2.postMessage(null);
-    });
+    performance.measure('lastovar:unos-racun', { start: pocetak });
+    // From the change to the painted results: the task after the next
+    // frame's painting.
+    requestAnimationFrame(() => posleBojenja(
+        () => performance.measure('lastovar:unos-do-slike', { start: pocetak })));
     return r;
+  }
+
+  // Runs `f` once the browser has painted the frame it is painting: a task
+  // queued from a frame's callbacks runs after that frame's paint.
+  function posleBojenja(f) {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = f;
+    kanal.port2.postMessage(null);
   }
 
   function prikaziUpozorenje(tekst, presek) {
@@ -183,40 +256,61 @@
     o.hidden = !da;
     if (!da) {
       $('MemoMerodavnih').textContent = '';
-      $('DijagramMerodavnih').replaceChildren();
+      ocistiSliku($('DijagramMerodavnih'));
       return;
     }
     const m = strana.Merodavne(...(velicinaSlike || velicina('DijagramMerodavnih')));
     $('MemoMerodavnih').textContent = m.tekst.replace(/\n$/, '');
-    $('DijagramMerodavnih').innerHTML = m.svg;
+    postaviSliku($('DijagramMerodavnih'), m.svg);
   }
 
   // --- Polozaj voza ---------------------------------------------------------
 
+  // The crossing at the section on show, drawn at once.
   function osveziPolozaj(velicinaSlike) {
     if (!prihvaceno || !staje) return;
     polozaj.opseg = strana.Prelaz(polozaj.x);
     if (polozaj.p1 !== null)
       polozaj.p1 = Math.min(Math.max(polozaj.p1, polozaj.opseg.Od), polozaj.opseg.Do);
+    pokaziKlizac();
     nacrtajPolozaj(velicinaSlike);
   }
 
+  // The keys and the slider may move the train faster than the browser
+  // paints: the slider follows at once, the picture is drawn once, at the
+  // start of the next frame.
+  let kadarNaCekanju = 0;
+
+  function zatraziKadar() {
+    if (kadarNaCekanju) return;
+    kadarNaCekanju = requestAnimationFrame(() => {
+      kadarNaCekanju = 0;
+      kadar();
+    });
+  }
+
+  // One frame of "Polozaj voza", measured from the start of its drawing to
+  // the end of the browser's painting of it.
+  function kadar() {
+    if (!prihvaceno || !staje) return;
+    const pocetak = performance.mark('lastovar:kadar').startTime;
+    nacrtajPolozaj();
+    posleBojenja(() => performance.measure('lastovar:kadar-polozaja', { start: pocetak }));
+  }
+
   function nacrtajPolozaj(velicinaSlike) {
-    performance.mark('lastovar:kadar');
     const [sirina, visina] = velicinaSlike || velicina('SlikaPolozaja');
-    $('SlikaPolozaja').innerHTML =
-        strana.Polozaj(polozaj.x, polozaj.p1 === null ? undefined : polozaj.p1, sirina, visina);
+    postaviSliku($('SlikaPolozaja'),
+        strana.Polozaj(polozaj.x, polozaj.p1 === null ? undefined : polozaj.p1, sirina, visina));
+  }
+
+  function pokaziKlizac() {
     const o = polozaj.opseg;
     const klizac = $('Klizac');
     const udeo = polozaj.p1 !== null && o.Do > o.Od ? (polozaj.p1 - o.Od) / (o.Do - o.Od) : 0;
     klizac.value = String(Math.round(udeo * KORAKA));
     klizac.setAttribute('aria-valuetext', polozaj.p1 === null ? 'Kriticni polozaji'
         : 'P1 na ' + polozaj.p1.toFixed(3).replace('.', $('DecimalniZnak').value) + ' m');
-    requestAnimationFrame(() => {
-      const kanal = new MessageChannel();
-      kanal.port1.onmessage = () => performance.measure('lastovar:kadar-polozaja', 'lastovar:kadar');
-      kanal.port2.postMessage(null);
-    });
   }
 
   function prikaziPresek(x) {
@@ -231,13 +325,15 @@
   function postaviP1(p) {
     const o = polozaj.opseg;
     polozaj.p1 = Math.min(Math.max(p, o.Od), o.Do);
-    nacrtajPolozaj();
+    pokaziKlizac();
+    zatraziKadar();
   }
 
   function kriticniPolozaji() {
     zaustavi();
     polozaj.p1 = null;
-    nacrtajPolozaj();
+    pokaziKlizac();
+    zatraziKadar();
   }
 
   function pustiIliZaustavi() {
@@ -256,7 +352,10 @@
     const o = polozaj.opseg;
     const p = polozaj.pocetakP1 +
         (o.Do - o.Od) / TRAJANJE_PRELAZA * (Math.max(0, sad - polozaj.pocetakSata) / 1000);
-    postaviP1(p);
+    // Already at the start of a frame: drawn in it.
+    polozaj.p1 = Math.min(Math.max(p, o.Od), o.Do);
+    pokaziKlizac();
+    kadar();
     if (p >= o.Do) zaustavi(); else requestAnimationFrame(korak);
   }
 
@@ -317,7 +416,7 @@
   function javi(tekst) { $('PorukaDatoteke').textContent = tekst; }
 
   function izvestajCrLf() {
-    return $('MemoText').textContent.split('\n').map((l) => l + '\r\n').join('');
+    return izvestaj.replace(/\n$/, '').split('\n').map((l) => l + '\r\n').join('');
   }
 
   // --- The calculation sheet --------------------------------------------------
@@ -460,10 +559,13 @@
     });
 
     let naCekanju = 0;
-    new ResizeObserver(() => {
+    const posmatrac = new ResizeObserver((promene) => {
+      // Read where the page is laid out already: it costs no layout here.
+      for (const p of promene) velicine.set(p.target.id, velicina(p.target.id));
       cancelAnimationFrame(naCekanju);
       naCekanju = requestAnimationFrame(() => { if (strana) racunaj(); });
-    }).observe($('Dijagram'));
+    });
+    for (const id of ['Dijagram', 'SlikaPolozaja', 'DijagramMerodavnih']) posmatrac.observe($(id));
   }
 
   function pocni(m) {
@@ -478,7 +580,7 @@
     postaviDejstva(p.Dejstva);
     const r = racunaj();
     polozaj.x = r.x === undefined ? 0 : r.x;
-    osveziPolozaj();
+    osveziPolozaj(velicina('SlikaPolozaja'));
     performance.mark('lastovar:spremno');
     document.documentElement.dataset.spremno = 'da';
   }

@@ -44,8 +44,13 @@ async function main() {
     const p1 = await p.findElement(By.id('txtP1'));
     const otkucaj = async () => {
       await p.executeScript('performance.clearMeasures()');
+      // One key at a time, as a person types: keys sent together would
+      // land in one frame, each waiting for the others' calculations.
+      await p1.sendKeys(Key.END);
       for (let i = 0; i < 40; ++i) {
-        await p1.sendKeys(Key.END, Key.BACK_SPACE, String(i % 10));
+        await p1.sendKeys(Key.BACK_SPACE);
+        await p.sleep(40);
+        await p1.sendKeys(String(i % 10));
         await p.sleep(40);
       }
       return p.executeScript(`return [

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
 
 #include "FormatBroja.h"
 
@@ -49,6 +54,26 @@ INSTANTIATE_TEST_SUITE_P(Rules, FormatBrojaTest, testing::Values(
     SlucajFormata{-1.25e-7L, ',', "-1,25E-7"}
 ));
 // clang-format on
+
+// A double's digits come the quick way, a few past the fifteenth; where
+// their rounding may have carried into the sixteenth, the exact ones are
+// taken. Either way the result must be that of all its exact digits.
+TEST(FormatBroja, DoublesRoundAsTheirExactDigits) {
+    std::mt19937_64 slucaj(20261211);
+    std::uniform_int_distribution<int> eksponent(-30, 60);
+    for (int i = 0; i < 20000; ++i) {
+        const double m = std::ldexp(static_cast<double>(slucaj() >> 11), -53);
+        double v = std::ldexp(0.5 + m / 2, eksponent(slucaj));
+        if (i % 2) v = -v;
+        const std::string sve = fmt::format("{:.799e}", std::fabs(static_cast<long double>(v)));
+        const std::size_t e = sve.find('e');
+        std::string cifre;
+        for (std::size_t k = 0; k < e; ++k)
+            if (sve[k] != '.') cifre += sve[k];
+        const std::string tacno = FormatDecimala(v < 0, cifre, std::stoi(sve.substr(e + 1)), '.');
+        ASSERT_EQ(FormatBroja(v, '.'), tacno) << fmt::format("{:a}", v);
+    }
+}
 
 TEST(FormatFiksno, ThreeDecimalsHalfAwayFromZero) {
     EXPECT_EQ(FormatFiksno(416.5L, 3, '.'), "416.500");

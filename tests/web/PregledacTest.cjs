@@ -78,7 +78,12 @@ test('a load case typed in gives lastovar-cli\'s report', async (t) => {
     for (let i = 0; i < 5; ++i) await upisi(`L${i + 1} [m] = `, SLUCAJ.L[i]);
     await upisi('L   [m] = ', SLUCAJ.raspon);
     await upisi('x [m] = ', SLUCAJ.x);
-    assert.equal(await izvestaj(), desktop(['izvestaj', datoteka('otkucan', SLUCAJ)]).replace(/\n$/, ''));
+    const ocekivano = desktop(['izvestaj', datoteka('otkucan', SLUCAJ)]).replace(/\n$/, '');
+    assert.equal(await izvestaj(), ocekivano);
+    // The text shown and selected is the report too, line for line, and
+    // so is what WebDriver reads of it.
+    const region = await pregledac.findElement(By.css('[role="region"][aria-label="Rezultati proracuna"]'));
+    assert.equal(await pregledac.executeScript('return arguments[0].innerText', region), ocekivano);
     assert.equal(await alarm(), '');
   });
 });
@@ -113,17 +118,20 @@ test('a click in the diagram shows "Polozaj voza" at that section; slider, keys 
     const naslov = () => pregledac.executeScript(
         'return document.querySelector(\'svg[aria-label="Polozaj voza"] text\').textContent');
     assert.equal(await naslov(), `Polozaj voza za presek x = ${x.toFixed(3)} m, voz P1..P6`);
+    // The slider follows a key at once, the picture at the next frame.
+    const slika = (uzorak) => pregledac.wait(async () => uzorak.test(await naslov()), 5000,
+                                             `naslov slike: ${uzorak}`);
 
     // The slider has the focus: End and Home take P1 to the crossing's ends.
     const klizac = await pregledac.findElement(By.css('[aria-label="Polozaj prve sile"]'));
     await klizac.sendKeys(Key.END);
     assert.equal(await klizac.getAttribute('aria-valuetext'), 'P1 na 20.000 m');
-    assert.match(await naslov(), /^Prelaz voza P1\.\.P6: P1 na 20\.000 m/);
+    await slika(/^Prelaz voza P1\.\.P6: P1 na 20\.000 m/);
     await klizac.sendKeys(Key.HOME, Key.ARROW_RIGHT);
     const korakP1 = -12.5 + (20 + 12.5) / 200;
     assert.equal(await klizac.getAttribute('aria-valuetext'), `P1 na ${korakP1.toFixed(3)} m`);
     await klizac.sendKeys(Key.ESCAPE);
-    assert.match(await naslov(), /^Polozaj voza za presek/);
+    await slika(/^Polozaj voza za presek/);
 
     await pregledac.findElement(By.id('Pusti')).click();
     await pregledac.sleep(500);
@@ -133,7 +141,7 @@ test('a click in the diagram shows "Polozaj voza" at that section; slider, keys 
     await pregledac.findElement(By.id('Pusti')).click();
     assert.equal(await pregledac.findElement(By.id('Pusti')).getText(), 'Pusti');
     assert.ok(okviri >= 10, `${okviri} okvira za pola sekunde`);
-    assert.match(await naslov(), /^Prelaz voza P1\.\.P6/);
+    await slika(/^Prelaz voza P1\.\.P6/);
   });
 });
 
