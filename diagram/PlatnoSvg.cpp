@@ -2,6 +2,7 @@
 #include "PlatnoSvg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <utility>
 
@@ -11,7 +12,11 @@ namespace {
 // pixels is filled by the largest size whose line fits, as on the screen.
 constexpr double kVisinaReda = 1.1172;
 
-void Dodaj(std::string& s, int broj) { s += std::to_string(broj); }
+void Dodaj(std::string& s, int broj) {
+    char bafer[12];
+    const std::to_chars_result r = std::to_chars(bafer, bafer + sizeof bafer, broj);
+    s.append(bafer, r.ptr);
+}
 
 void DodajTacku(std::string& s, TTacka t) {
     Dodaj(s, t.x);

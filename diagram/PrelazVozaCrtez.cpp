@@ -35,17 +35,20 @@ void Kriva(TPlatno& c, int x0, const std::vector<int>& y) {
 // cost a frame of the crossing far less than a wide pen.
 template <class Y>
 void Anvelope(TPlatno& c, const TKolonaVelicine& k, int x0, Y y) {
-    const auto redovi = [&](const std::vector<double>& vrednosti, int pomak) {
+    const auto redovi = [&](const std::vector<double>& vrednosti) {
         std::vector<int> r(vrednosti.size());
-        for (std::size_t i = 0; i < vrednosti.size(); ++i) r[i] = y(vrednosti[i]) + pomak;
+        for (std::size_t i = 0; i < vrednosti.size(); ++i) r[i] = y(vrednosti[i]);
         return r;
     };
+    const std::vector<int> klasicno = redovi(k.Klasicno);
+    std::vector<int> ispod = klasicno;
+    for (int& r : ispod) ++r;
     c.Olovka() = {kPlava, 1};
-    Kriva(c, x0 + 1, redovi(k.Klasicno, 0));
-    Kriva(c, x0, redovi(k.Klasicno, 1));
-    Kriva(c, x0, redovi(k.Klasicno, 0));
+    Kriva(c, x0 + 1, klasicno);
+    Kriva(c, x0, ispod);
+    Kriva(c, x0, klasicno);
     c.Olovka() = {kBojaTacneAnvelope, 1};
-    Kriva(c, x0, redovi(k.Tacno, 0));
+    Kriva(c, x0, redovi(k.Tacno));
 }
 
 // Beside the section's line, both sides, from the row `y` outward over the

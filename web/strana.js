@@ -120,44 +120,72 @@
   }
 
   // A picture is the module's SVG text with one element a line inside its
-  // group. Only the lines that differ from the picture on show are parsed
-  // and put in place: in a frame of the crossing the envelopes and the axes
-  // stay, and the browser lays out and paints again only what moved.
+  // group. Only the lines that differ from the picture on show change it:
+  // in a frame of the crossing the envelopes and the axes stay, and the
+  // browser lays out and paints again only what moved. An element whose
+  // line differs in its attributes' values or its text alone is changed in
+  // place; any other is parsed anew.
   const slike = new Map();
+  const ELEMENT = /^<(\w+)((?:\s+[\w:-]+="[^"]*")*)\s*(?:\/>|>([^<]*)<\/\1>)$/;
+  const ATRIBUT = /([\w:-]+)="([^"]*)"/g;
+  const ZNAKOVI = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"' };
+
+  function bezZnakova(t) { return t.replace(/&(?:amp|lt|gt|quot);/g, (z) => ZNAKOVI[z]); }
+
+  function rasclani(linija) {
+    const m = ELEMENT.exec(linija);
+    if (!m) return null;
+    const atributi = new Map();
+    for (const a of m[2].matchAll(ATRIBUT)) atributi.set(a[1], a[2]);
+    return { ime: m[1], atributi, tekst: m[3] };
+  }
+
+  // Changes `e`, drawn from the line `stara`, to the line `nova`; false
+  // where that takes a new element.
+  function promeniNaMestu(e, stara, nova) {
+    const s = rasclani(stara), n = rasclani(nova);
+    if (!s || !n || s.ime !== n.ime || s.atributi.size !== n.atributi.size ||
+        (s.tekst === undefined) !== (n.tekst === undefined))
+      return false;
+    for (const ime of n.atributi.keys()) if (!s.atributi.has(ime)) return false;
+    for (const [ime, v] of n.atributi)
+      if (s.atributi.get(ime) !== v) e.setAttribute(ime, bezZnakova(v));
+    if (n.tekst !== s.tekst) e.textContent = bezZnakova(n.tekst);
+    return true;
+  }
 
   function postaviSliku(kontejner, svg) {
     const linije = svg.split('\n');
     const zaglavlje = linije.slice(0, 4).join('\n');
     const telo = linije.slice(4, -3);
     const staro = slike.get(kontejner);
-    if (!staro || staro.zaglavlje !== zaglavlje) {
+    // Another size or another count of elements: the picture is put whole.
+    if (!staro || staro.zaglavlje !== zaglavlje || staro.telo.length !== telo.length) {
       kontejner.innerHTML = svg;
       const g = kontejner.querySelector('svg > g');
-      // A picture of another shape is put whole each time.
       if (g && g.childElementCount === telo.length) slike.set(kontejner, { zaglavlje, telo, g });
       else slike.delete(kontejner);
       return;
     }
     const { g } = staro;
-    const promene = [];
-    for (let i = 0; i < telo.length; ++i) if (telo[i] !== staro.telo[i]) promene.push(i);
-    if (promene.length) {
+    const elementi = Array.from(g.children);
+    const noviRedovi = [];
+    for (let i = 0; i < telo.length; ++i) {
+      if (telo[i] === staro.telo[i]) continue;
+      if (!promeniNaMestu(elementi[i], staro.telo[i], telo[i])) noviRedovi.push(i);
+    }
+    if (noviRedovi.length) {
       const opseg = document.createRange();
       opseg.selectNodeContents(g);
       const novi = Array.from(
-          opseg.createContextualFragment(promene.map((i) => telo[i]).join('\n')).children);
-      if (novi.length !== promene.length) {
+          opseg.createContextualFragment(noviRedovi.map((i) => telo[i]).join('\n')).children);
+      if (novi.length !== noviRedovi.length) {
         slike.delete(kontejner);
         postaviSliku(kontejner, svg);
         return;
       }
-      const elementi = Array.from(g.children);
-      promene.forEach((i, k) => {
-        if (i < elementi.length) elementi[i].replaceWith(novi[k]);
-        else g.append(novi[k]);
-      });
+      noviRedovi.forEach((i, k) => elementi[i].replaceWith(novi[k]));
     }
-    while (g.children.length > telo.length) g.lastElementChild.remove();
     staro.telo = telo;
   }
 

@@ -145,6 +145,31 @@ test('a click in the diagram shows "Polozaj voza" at that section; slider, keys 
   });
 });
 
+test('pictures changed line by line are the pictures drawn whole', async (t) => {
+  await korak(t, 'slike', async () => {
+    const slike = () => pregledac.executeScript(
+        'return ["Dijagram", "SlikaPolozaja"].map((id) => document.getElementById(id).innerHTML)');
+    // Values that move the labels, then frames of the crossing.
+    for (const p of ['12', '125.5', '1250']) await upisi('P1 [kN] = ', p);
+    const klizac = await pregledac.findElement(By.css('[aria-label="Polozaj prve sile"]'));
+    await klizac.sendKeys(Key.HOME, Key.PAGE_UP, Key.ARROW_RIGHT, Key.PAGE_UP);
+    await pregledac.sleep(100);
+    const postepeno = await slike();
+    // Another size draws both whole, and so does the size before it.
+    const prozor = pregledac.manage().window();
+    const okvir = await prozor.getRect();
+    const sirina = () => pregledac.executeScript(
+        'return document.querySelector(\'svg[aria-label="Dijagram extM i extT"]\').getAttribute("width")');
+    const pre = await sirina();
+    await prozor.setRect({ width: okvir.width - 60, height: okvir.height });
+    await pregledac.wait(async () => (await sirina()) !== pre, 5000);
+    await prozor.setRect({ width: okvir.width, height: okvir.height });
+    await pregledac.wait(async () => (await sirina()) === pre, 5000);
+    await pregledac.sleep(100);
+    assert.deepEqual(await slike(), postepeno);
+  });
+});
+
 test('a data file opened and saved: the desktop\'s bytes both ways', async (t) => {
   await korak(t, 'datoteka', async () => {
     const s = { P: ['206,5', '208', '1'], L: ['5.0', '2.25'], raspon: '9.0', x: '1.250', preseka: 40 };
