@@ -91,12 +91,10 @@ public:
     std::int32_t Zona(Prosireno X) const;
 
 private:
-    std::int32_t BrojSilaMaxT(Prosireno X) const;
-    std::int32_t BrojSilaMinT(Prosireno X) const;
-
     std::int32_t fN;
     double fL;
     double fP1 = 0;
+    std::array<double, 5> fLs{};
     Prosireno fRkrozL = 0;
     // The zone bounds S1..S(n-1) and, for zone k, (R/L)(L - a_k) and Mlevo_k.
     std::array<Prosireno, 7> fS{};
@@ -107,9 +105,8 @@ private:
     std::array<Prosireno, 7> fGranicaMaxT{};
     std::array<Prosireno, 7> fSumaKrozL{};
     std::array<Prosireno, 7> fOdbitak{};
-    // minT counting j forces: the spacings from Pn back, their running sums,
+    // minT counting j forces: the running sums of the spacings from Pn back,
     // and the sum of the moments and Q_j/L.
-    std::array<double, 6> fRazmakMinT{};
     std::array<Prosireno, 7> fT{};
     std::array<Prosireno, 7> fSumaMinT{};
     std::array<Prosireno, 7> fQKrozL{};
